@@ -1,0 +1,119 @@
+#include "mainwindow/StartPage.h"
+
+#include "tests/Desk.h"
+#include "tests/fakes/TemporaryFolder.h"
+
+namespace {
+
+bool Has(const std::string& page, const std::string& part) { return page.find(part) != std::string::npos; }
+
+std::string PageWith(Text name, std::vector<Text> addresses) {
+    return StartPage::Html({.Groups = {{std::move(name), std::move(addresses)}}});
+}
+
+/// What stands behind the first `mark`, up to `end`.
+std::string Behind(const std::string& page, const std::string& mark, char end) {
+    const auto begin = page.find(mark);
+    return begin == std::string::npos
+               ? ""
+               : page.substr(begin + mark.size(), page.find(end, begin + mark.size()) - begin - mark.size());
+}
+
+TEST(StartPage, ACardShowsNameCountAndFirstSites) {
+    const std::string page =
+        PageWith(u"News", {u"https://www.one.example/a?b#c", u"http://user:secret@two.example:8080",
+                           u"/home/me/three.html", u"https://four.example/", u"https://five.example/"});
+    EXPECT_TRUE(Has(page, "<bdi>News</bdi></b><small>5 pages</small>"));
+    for (const char* site : {"one.example", "two.example:8080", "/home/me/three.html", "four.example"})
+        EXPECT_TRUE(Has(page, std::string("<bdi>") + site + "</bdi>")) << site;
+    EXPECT_FALSE(Has(page, "five.example"));
+    EXPECT_FALSE(Has(page, "secret"));
+    EXPECT_TRUE(Has(PageWith(u"News", {u"http://one/"}), "<small>One page</small>"));
+    EXPECT_TRUE(Has(PageWith(u"News", {}), "<small>0 pages</small>"));
+}
+
+TEST(StartPage, NamesAndAddressesAreTextWhateverTheyHold) {
+    const Text hostile = u"\"><script>alert('1')</script>&amp;\n\u202Eevil";
+    const std::string page = StartPage::Html(
+        {.Groups = {{hostile, {hostile, u"https://<b>/"}}}, .Favorites = {{hostile, u"https://a/\" onclick=\"x"}}});
+    EXPECT_FALSE(Has(page, "<script"));
+    EXPECT_FALSE(Has(page, "<b>/"));
+    EXPECT_FALSE(Has(page, "\" onclick"));
+    EXPECT_TRUE(Has(page, "<bdi>&quot;&gt;&lt;script&gt;alert(&#39;1&#39;)&lt;/script&gt;&amp;amp; "));
+}
+
+TEST(StartPage, ACardsLinkNamesItsGroup) {
+    for (const TextView name : {u"News", u"50% & more?#/..", u"B\u00FCcher \"\U0001F4DA\"", u"%41"}) {
+        const std::string link = Behind(PageWith(Text(name), {}), "class=\"card\" href=\"", '"');
+        EXPECT_EQ(StartPage::GroupOf(link), Text(name)) << link;
+    }
+    EXPECT_EQ(StartPage::GroupOf("tessaview:start"), std::nullopt);
+    EXPECT_EQ(StartPage::GroupOf("https://a/tessaview:group?News"), std::nullopt);
+    EXPECT_EQ(StartPage::GroupOf("tessaview:group?%FF"), std::nullopt) << "no text";
+}
+
+TEST(StartPage, ALetterOfTwoUnitsStaysWhole) {
+    EXPECT_TRUE(Has(StartPage::Html({.Favorites = {{u"\U0001F4DA books", u"https://a/"}}}), ">\U0001F4DA</i>"));
+    EXPECT_TRUE(Has(StartPage::Html({.Favorites = {{u"  ", u"https://a/"}}}), ">?</i>"));
+}
+
+TEST(StartPage, ItLoadsAndRunsNothing) {
+    const std::string page = PageWith(u"News", {u"http://one/"});
+    EXPECT_TRUE(Has(page, "default-src 'none'"));
+    for (const char* part : {"<script", "<img", "src=\"", "<link", "url("}) EXPECT_FALSE(Has(page, part)) << part;
+}
+
+TEST(StartPage, TheSearchGoesToTheProductsAddress) {
+    const std::string page = StartPage::Html({});
+    EXPECT_EQ(Behind(page, "<form action=\"", '"'), "https://search.tessaview.example/d/search/p/tessaview/");
+    EXPECT_EQ(Behind(page, "<input name=\"", '"'), "Keywords");
+}
+
+TEST(StartPage, WithoutGroupsItSaysHowToMakeOne) {
+    EXPECT_TRUE(Has(StartPage::Html({}), "There are no TessaGroups yet."));
+    EXPECT_FALSE(Has(PageWith(u"News", {}), "There are no TessaGroups yet."));
+}
+
+TEST(StartPage, ItIsDarkWhereTheDesktopIs) {
+    EXPECT_TRUE(Has(StartPage::Html({.Dark = true}), "<html lang=\"en\" class=\"dark\">"));
+    EXPECT_FALSE(Has(StartPage::Html({}), "class=\"dark\""));
+}
+
+TEST(StartPage, ReadsTheGroupsAndTheFavoritesOfTheWeb) {
+    const TemporaryFolder folder;
+    folder.Write("b.tvg", "[TessaGroup]\nurl1=http://one/\nurl2=http://two/\n");
+    folder.Write("A.tvg", "");
+    folder.Write("Garden.url", "[InternetShortcut]\nURL=https://garden.example/\n");
+    folder.Write("Script.url", "[InternetShortcut]\nURL=javascript:alert(1)\n");
+    const StartContent content = StartPage::Read(folder.PathText(""), folder.PathText("."));
+    ASSERT_EQ(content.Groups.size(), 2u);
+    EXPECT_EQ(content.Groups[0].Name, u"A");
+    EXPECT_EQ(content.Groups[1].Addresses, (std::vector<Text>{u"http://one/", u"http://two/"}));
+    ASSERT_EQ(content.Favorites.size(), 1u);
+    EXPECT_EQ(content.Favorites[0].Title, u"Garden");
+}
+
+TEST(StartPage, ManyGroupsAreNotAllShown) {
+    const TemporaryFolder folder;
+    for (int i = 0; i < 75; ++i) folder.Write("g" + std::to_string(i) + ".tvg", "");
+    const StartContent content = StartPage::Read(folder.PathText(""), u"");
+    EXPECT_EQ(content.Groups.size(), 60u);
+    EXPECT_TRUE(Has(StartPage::Html(content), "15 more in the TessaGroups menu"));
+}
+
+TEST(StartPage, ItsLinkOpensTheGroupOfThatNameInTheFolder) {
+    const TemporaryFolder folder;
+    folder.Write("News & more.tvg", "[TessaGroup]\nurl1=http://one/\nurl2=http://two/\n");
+    Desk desk;
+    desk.main.Platform.groupFolder = folder.PathText("");
+    desk.Start();
+    desk.main.OpenStartLink("tessaview:group?News%20%26%20more");
+    EXPECT_EQ(desk.Strip(), "1 2 [3*]");
+    EXPECT_EQ(desk.views.At(3).location, u"http://two/");
+    for (const char* link :
+         {"tessaview:group?none", "tessaview:group?..%2Fetc%2Fpasswd", "tessaview:start", "http://a/"})
+        desk.main.OpenStartLink(link);
+    EXPECT_EQ(desk.Strip(), "1 2 [3*]");
+}
+
+} // namespace
