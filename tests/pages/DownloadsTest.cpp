@@ -74,6 +74,14 @@ TEST_F(DownloadsTest, TellsHowFarHowFastAndHowLong) {
     EXPECT_EQ(Buttons(), "&Open Show in &Folder Re&move C&lear List");
 }
 
+TEST_F(DownloadsTest, KeepsNoUserOfAnAddress) {
+    const std::int32_t id = Begin(u"https://user:word@a.example/file.zip");
+    EXPECT_EQ(downloads.Find(id)->Address, u"https://a.example/file.zip");
+    Report(id, DownloadState::Done, 1);
+    downloads.End();
+    EXPECT_EQ(folder.Read("list").find("word"), std::string::npos);
+}
+
 TEST_F(DownloadsTest, KnowsNoPercentOfWhatHasNoSize) {
     const auto id = Begin(u"http://a.example/endless");
     Report(id, DownloadState::Running, 1234);
