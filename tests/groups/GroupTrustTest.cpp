@@ -23,61 +23,63 @@ protected:
         for (const Text& each : desk.messages.asked) all += "[" + ToUtf8(each) + "]";
         return all;
     }
-    [[nodiscard]] std::size_t Opened() const { return desk.main.pcPage.Count() - 2; }
+    [[nodiscard]] std::size_t Opened() const { return desk.CountTabs() - 2; }
 
     TemporaryFolder folder;
     Desk desk;
 };
 
 TEST_F(GroupTrust, AHundredPagesOpenUnasked) {
-    desk.main.OpenTessaGroup(GroupOf(100));
+    desk.OpenGroup(GroupOf(100));
     EXPECT_EQ(Opened(), 100U);
     EXPECT_EQ(Asked(), "");
 }
 
 TEST_F(GroupTrust, MoreOpenWhenTheUserWantsThem) {
     const Text group = GroupOf(101);
-    desk.main.TGCloseOthersFirst = true;
+    desk.Set(u"TGCloseOthersFirst", u"true");
     for (const Answer answer : {Answer::No, Answer::Cancel}) {
         desk.messages.answer = answer;
-        desk.main.OpenTessaGroup(group);
+        desk.OpenGroup(group);
         EXPECT_EQ(desk.Strip(), "[1*] 2") << "nothing is closed either";
     }
     EXPECT_EQ(Asked(), "[Open all 101 pages?][Open all 101 pages?]");
     EXPECT_EQ(desk.messages.Buttons(), "&Cancel|&Open Them All");
-    desk.main.TGCloseOthersFirst = false;
+    desk.Set(u"TGCloseOthersFirst", u"false");
     desk.messages.answer = Answer::Yes;
-    desk.main.OpenTessaGroup(group);
+    desk.OpenGroup(group);
     EXPECT_EQ(Opened(), 101U);
 }
 
 TEST_F(GroupTrust, SeveralGroupsAreCountedTogetherAndAskedAboutOnce) {
     desk.messages.answer = Answer::Yes;
-    desk.main.Groups.OpenTessaGroups({GroupOf(60, "a.tvg"), GroupOf(60, "b.tvg")});
+    desk.OpenGroups({GroupOf(60, "a.tvg"), GroupOf(60, "b.tvg")});
     EXPECT_EQ(Asked(), "[Open all 120 pages?]");
     EXPECT_EQ(Opened(), 120U);
 }
 
 TEST_F(GroupTrust, TheUsersOwnGroupsOpenUnaskedHoweverLargeTheyAre) {
-    desk.main.Platform.groupFolder = folder.PathText("");
-    desk.main.OpenTessaGroup(GroupOf(300));
-    EXPECT_EQ(Opened(), 300U);
-    EXPECT_EQ(Asked(), "");
+    Desk owner({.groupFolder = folder.PathText("")});
+    owner.StartWithTabs(2);
+    owner.OpenGroup(GroupOf(300));
+    EXPECT_EQ(owner.CountTabs(), 302U);
+    EXPECT_TRUE(owner.messages.asked.empty());
 }
 
 TEST_F(GroupTrust, AGroupBesideTheUsersFolderIsNotTheUsersOwn) {
-    desk.main.Platform.groupFolder = folder.PathText("own/");
+    Desk owner({.groupFolder = folder.PathText("own/")});
+    owner.StartWithTabs(2);
     std::filesystem::create_directory(folder.Path("own"));
     ASSERT_TRUE(GroupOf(300).ends_with(u"/g.tvg"));
-    desk.main.OpenTessaGroup(folder.PathText("own/../g.tvg"));
-    EXPECT_EQ(Asked(), "[Open all 300 pages?]");
-    EXPECT_EQ(Opened(), 0U);
+    owner.OpenGroup(folder.PathText("own/../g.tvg"));
+    EXPECT_EQ(owner.messages.asked, std::vector<Text>{u"Open all 300 pages?"});
+    EXPECT_EQ(owner.Strip(), "[1*] 2");
 }
 
 TEST_F(GroupTrust, FilesOfThisComputerAreAskedAboutOnce) {
     const Text group = Group({"http://a/", "file:///home/secret", "/etc/passwd", "http://b/"});
     desk.messages.answer = Answer::No;
-    desk.main.OpenTessaGroup(group);
+    desk.OpenGroup(group);
     EXPECT_EQ(Asked(),
               "[This TessaGroup does not lead to the web alone, but also to\nfile:///home/secret\nand 1 more]");
     EXPECT_EQ(desk.messages.Buttons(), "&Leave Them Out|&Open Them Too");
@@ -85,23 +87,23 @@ TEST_F(GroupTrust, FilesOfThisComputerAreAskedAboutOnce) {
     EXPECT_EQ(desk.views.Calls(4), "go about:blank, go http://b/");
     EXPECT_EQ(desk.Said(), "What is no page of the web was not opened.");
     desk.messages.answer = Answer::Cancel;
-    desk.main.OpenTessaGroup(group);
+    desk.OpenGroup(group);
     EXPECT_EQ(Opened(), 2U);
     desk.messages.answer = Answer::Yes;
-    desk.main.OpenTessaGroup(group);
+    desk.OpenGroup(group);
     EXPECT_EQ(Opened(), 6U);
     EXPECT_EQ(desk.views.Calls(6), "go about:blank, go file:///home/secret");
 }
 
 TEST_F(GroupTrust, WhatIsAskedAboutIsOneLineAndNotTooLong) {
-    desk.main.OpenTessaGroup(Group({"file:///" + std::string(400, 'a') + "\x01\xE2\x80\xAE"}));
+    desk.OpenGroup(Group({"file:///" + std::string(400, 'a') + "\x01\xE2\x80\xAE"}));
     ASSERT_EQ(desk.messages.asked.size(), 1U);
     EXPECT_LT(desk.messages.asked.front().size(), 500U);
     EXPECT_EQ(desk.messages.asked.front().find(u'\u202E'), Text::npos);
 }
 
 TEST_F(GroupTrust, MailScriptsAndTheEnginesInsideNeverOpen) {
-    desk.main.OpenTessaGroup(
+    desk.OpenGroup(
         Group({"mailto:a@b?attach=/x", "javascript:x", "chrome://kill", "devtools://x", "qrc:/x", "http://a/"}));
     EXPECT_EQ(Asked(), "");
     EXPECT_EQ(Opened(), 1U);
@@ -110,11 +112,11 @@ TEST_F(GroupTrust, MailScriptsAndTheEnginesInsideNeverOpen) {
 }
 
 TEST_F(GroupTrust, AProcessThatHandsOverAsksNothing) {
-    desk.main.Groups.MayAsk = false;
+    desk.main.AskNobody();
     desk.messages.answer = Answer::Yes;
-    desk.main.OpenTessaGroup(GroupOf(101));
+    desk.OpenGroup(GroupOf(101));
     EXPECT_EQ(Opened(), 0U);
-    desk.main.OpenTessaGroup(Group({"/etc/passwd", "http://a/"}));
+    desk.OpenGroup(Group({"/etc/passwd", "http://a/"}));
     EXPECT_EQ(Opened(), 1U);
     EXPECT_EQ(Asked(), "");
 }
@@ -122,13 +124,13 @@ TEST_F(GroupTrust, AProcessThatHandsOverAsksNothing) {
 TEST_F(GroupTrust, OfAFileTheFirstEightMebibytesAreRead) {
     const std::string head = "[TessaGroup]\r\nurl1=http://a/\r\n";
     folder.Write("large.tvg", head + std::string((std::size_t{8} << 20) - head.size(), '\n') + "url2=http://b/\r\n");
-    desk.main.OpenTessaGroup(folder.PathText("large.tvg"));
+    desk.OpenGroup(folder.PathText("large.tvg"));
     EXPECT_EQ(Opened(), 1U);
 }
 
 TEST_F(GroupTrust, AUserInAnAddressIsNotKept) {
     const Text group = folder.PathText("new.tvg");
-    desk.main.AddToTessaGroup(u"https://user:word@a.example/x", group);
+    desk.AddToGroup(u"https://user:word@a.example/x", group);
     EXPECT_EQ(folder.Read("new.tvg").find("word"), std::string::npos);
     EXPECT_NE(folder.Read("new.tvg").find("url1=https://a.example/x"), std::string::npos);
 }
@@ -138,11 +140,11 @@ TEST(HandOverTrust, WhatIsNoPageLeavesItsTabBlank) {
     desk.Start(u"chrome://kill");
     EXPECT_EQ(desk.views.Calls(1), "go about:blank");
     EXPECT_EQ(desk.Status(), "What TessaView was to open is no page. It was not opened.");
-    auto* view = desk.main.GetNewBrowser(InFront::Yes);
+    auto* view = desk.NewTab(InFront::Yes);
     ASSERT_NE(view, nullptr);
-    desk.main.OpenGiven(*view, u"javascript:x");
-    desk.main.OpenGiven(*view, u"/home/page.html");
-    desk.main.OpenGiven(*view, u"mailto:a@b");
+    desk.OpenGiven(*view, u"javascript:x");
+    desk.OpenGiven(*view, u"/home/page.html");
+    desk.OpenGiven(*view, u"mailto:a@b");
     EXPECT_EQ(desk.views.Calls(2), "go about:blank, go /home/page.html, go mailto:a@b");
 }
 
@@ -153,7 +155,7 @@ TEST(SessionTrust, TheLastSitesAndTheJournalLeaveOutWhatIsNoPage) {
     EXPECT_EQ(desk.Strip(), "1 2 [3*]");
     EXPECT_EQ(desk.views.Calls(2), "go about:blank, go file:///x");
     EXPECT_EQ(desk.views.Calls(3), "go about:blank, go http://b/");
-    desk.main.Sessions.Open({{u"http://c/", {}}, {u"chrome://kill", {}}, {u"mailto:a@b", {}}}, 1);
+    desk.main.Sessions().Open({{u"http://c/", {}}, {u"chrome://kill", {}}, {u"mailto:a@b", {}}}, 1);
     EXPECT_EQ(desk.Strip(), "1 2 3 [4*]");
 }
 
