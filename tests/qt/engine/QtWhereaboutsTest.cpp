@@ -1,0 +1,99 @@
+#include "qt/engine/QtWhereabouts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PageNavigation::Kind;
+
+QUrl Url(const char* address) { return QUrl(QString::fromLatin1(address)); }
+
+/// A view that was asked to go there.
+QtWhereabouts Asked(const char* address) {
+    QtWhereabouts where;
+    where.requested = Url(address);
+    where.stage.Ask();
+    return where;
+}
+
+/// One that shows a page, and has nothing else to do.
+QtWhereabouts Showing(const char* address) {
+    QtWhereabouts where = Asked(address);
+    where.stage.Begin();
+    where.shown = Url(address);
+    where.stage.ShowDocument();
+    return where;
+}
+
+TEST(QtWhereabouts, IsCalledByWhatItShowsElseByWhatIsToCome) {
+    EXPECT_EQ(QtWhereabouts().Address(), u"");
+    QtWhereabouts where = Asked("https://me:word@one.example/a b");
+    EXPECT_EQ(where.Address(), u"https://one.example/a%20b") << "without who is let in";
+    where.shown = Url("https://two.example/");
+    EXPECT_EQ(where.Address(), u"https://one.example/a%20b") << "nothing is shown yet";
+    where.stage.ShowDocument();
+    EXPECT_EQ(where.Address(), u"https://two.example/");
+}
+
+TEST(QtWhereabouts, IsCalledBlankWhenNothingComesForLong) {
+    QtWhereabouts where = Asked("https://one.example/");
+    where.stage.BeLate();
+    EXPECT_EQ(where.Address(), u"about:blank");
+    EXPECT_FALSE(where.AwaitsFirst());
+    where.shown = where.requested;
+    where.stage.ShowDocument();
+    EXPECT_EQ(where.Address(), u"https://one.example/") << "it came after all";
+}
+
+TEST(QtWhereabouts, AwaitsItsFirstPageUntilThatHasCome) {
+    EXPECT_FALSE(QtWhereabouts().AwaitsFirst());
+    EXPECT_FALSE(Asked("about:blank").AwaitsFirst());
+    EXPECT_TRUE(Asked("https://one.example/").AwaitsFirst());
+    EXPECT_FALSE(Showing("https://one.example/").AwaitsFirst());
+}
+
+TEST(QtWhereabouts, ABlankPageIsNoPage) {
+    EXPECT_FALSE(QtWhereabouts().ShowsPage());
+    EXPECT_FALSE(Asked("https://one.example/").ShowsPage());
+    EXPECT_FALSE(Showing("about:blank").ShowsPage());
+    EXPECT_TRUE(Showing("https://one.example/").ShowsPage());
+}
+
+TEST(QtWhereabouts, IsBlankWhenNothingIsInItAndNothingComes) {
+    EXPECT_TRUE(Asked("about:blank").Blank(false));
+    EXPECT_TRUE(Showing("about:blank").Blank(false));
+    EXPECT_TRUE(Showing("tessaview:private").Blank(false));
+    EXPECT_FALSE(Showing("https://one.example/").Blank(false));
+    EXPECT_FALSE(Asked("https://one.example/").Blank(false));
+
+    QtWhereabouts where = Showing("about:blank");
+    where.requested = Url("https://one.example/");
+    EXPECT_TRUE(where.Blank(false)) << "it was stopped";
+    EXPECT_FALSE(where.Blank(true)) << "the page is about to show it";
+    where.stage.StartLoad();
+    EXPECT_FALSE(where.Blank(false));
+    where.stage.FinishLoad();
+    where.stage.Ask();
+    EXPECT_FALSE(where.Blank(false));
+}
+
+TEST(QtWhereabouts, WhatAnotherPageHasOpenedMayHoldSomething) {
+    QtWhereabouts where;
+    where.requested = Url("about:blank");
+    where.stage.Open();
+    EXPECT_FALSE(where.Blank(false));
+}
+
+TEST(QtWhereabouts, IsTrueOnceThePageIsKnownToBeNoError) {
+    QtWhereabouts where = Showing("https://one.example/");
+    EXPECT_FALSE(where.IsTrue());
+    EXPECT_TRUE(where.stage.Know(Kind::Page));
+    EXPECT_TRUE(where.IsTrue());
+    EXPECT_TRUE(where.stage.Know(Kind::Error));
+    EXPECT_FALSE(where.IsTrue());
+    QtWhereabouts nothing;
+    EXPECT_TRUE(nothing.stage.Know(Kind::Page));
+    EXPECT_FALSE(nothing.IsTrue()) << "nothing is shown";
+}
+
+} // namespace
