@@ -3,7 +3,6 @@
 #include "groups/TessaGroups.h"
 #include "tests/Desk.h"
 #include "tests/fakes/TemporaryFolder.h"
-#include "tiles/TileText.h"
 
 #include <filesystem>
 
@@ -23,7 +22,7 @@ protected:
         desk.PageLoads(2, u"http://a/", u"A");
         desk.PageLoads(3, u"http://b/", u"B");
     }
-    void Save() { desk.main.Groups().SaveBack(desk.GroupAt(2).Id()); }
+    void Save() { desk.SaveGroupBack(2); }
     [[nodiscard]] std::string File() const { return groups.Read("News.tvg"); }
 
     TemporaryFolder groups;
@@ -88,7 +87,7 @@ TEST_F(GroupSaveBack, AFileThatHasGoneIsMadeAgain) {
 }
 
 TEST_F(GroupSaveBack, OfPrivateTabsItsUserDecides) {
-    desk.main.GetNewBrowser(InFront::Yes, Privacy::Private);
+    desk.NewTab(InFront::Yes, Privacy::Private);
     desk.PageLoads(4, u"http://user:word@secret/", u"t");
     desk.main.TabGroups().Add(4, desk.GroupAt(2).Id());
     desk.messages.answers = {Answer::Cancel};
@@ -120,7 +119,7 @@ TEST_F(GroupSaveBack, WhatWasNotOpenedStaysInTheFile) {
     desk.OpenGroup(groups.PathText("b.tvg"));
     EXPECT_EQ(desk.Units(), "1 News(2 3) b2(4 [5*])") << "and is no change";
     desk.Close(4);
-    desk.main.Groups().SaveBack(desk.GroupAt(4).Id());
+    desk.SaveGroupBack(4);
     EXPECT_EQ(groups.Read("b.tvg"), "[TessaGroup]\r\nurl2=javascript:x\r\nurl3=http://b/\r\n");
     EXPECT_EQ(desk.Units(), "1 News(2 3) b1([5*])");
 }
@@ -131,15 +130,14 @@ TEST_F(GroupSaveBack, PanesAreWrittenWhereTheGroupKeepsThem) {
     desk.OpenGroup(groups.PathText("p.tvg"));
     for (const auto& [index, address] : {std::pair(4, u"http://c/"), {5, u"http://a/"}, {6, u"http://b/"}})
         desk.PageLoads(index, address, u"t");
-    const std::int32_t group = desk.GroupAt(4).Id();
-    EXPECT_FALSE(desk.main.Groups().IsToSave(group));
-    desk.main.Tiles().Show(TileLayoutIn(u"h(6 v(4 1))").value());
-    EXPECT_TRUE(desk.main.Groups().IsToSave(group));
-    desk.main.Groups().SaveBack(group);
+    EXPECT_FALSE(desk.IsGroupToSave(4));
+    desk.LaySideBySide(u"h(6 v(4 1))");
+    EXPECT_TRUE(desk.IsGroupToSave(4));
+    desk.SaveGroupBack(4);
     EXPECT_EQ(groups.Read("p.tvg"), "[TessaGroup]\r\nu=http://a/\r\nbad=javascript:x\r\nv=http://b/\r\nw=http://c/\r\n"
                                     "[TessaView]\r\npanes=h(4 1)\r\npage1=first http://c/\r\n")
         << "by the places in which they open, without what is no page of the group";
-    EXPECT_FALSE(desk.main.Groups().IsToSave(group));
+    EXPECT_FALSE(desk.IsGroupToSave(4));
     Save();
     EXPECT_EQ(File(), kNews) << "a group that keeps none gets none";
 }
@@ -156,7 +154,7 @@ TEST_F(GroupSaveBack, WhatCannotBeWrittenIsSaid) {
 TEST_F(GroupSaveBack, TheOtherOpeningOfAGroupSeesWhatWasWritten) {
     desk.OpenGroup(groups.PathText("News.tvg"));
     desk.Close(2);
-    desk.main.Groups().SaveBack(desk.GroupAt(2).Id());
+    desk.SaveGroupBack(2);
     EXPECT_EQ(desk.Units(), "1 News(3) News!2(4 [5*])");
 }
 
